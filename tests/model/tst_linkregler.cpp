@@ -52,9 +52,12 @@ private Q_SLOTS:
         row("letters beyond ASCII", "a.dk/kø", "https://a.dk/k%C3%B8");
         row("plain words are searched", "hej verden", soeg("hej%20verden"));
         row("blank", " \n", soeg(""));
-        // Nothing reaches the opener with a scheme of its own or without a host.
+        // Nothing reaches the opener with a scheme of its own, without a host or with a user
+        // name before the host.
         for (const char* link : {"httpfoo:bar", "http:/x", "http://", "http:javascript:alert(1)",
-                                 "javascript:alert(1)", "httpfile:///etc/passwd", "http://a.dk:8x"})
+                                 "javascript:alert(1)", "httpfile:///etc/passwd", "http://a.dk:8x",
+                                 "https://skole.dk@evil.example/", "skole.dk@evil.example/x",
+                                 "http://elev:kode@a.dk/"})
             row(link, link, soeg(link));
     }
     void adresse() {
