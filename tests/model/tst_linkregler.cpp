@@ -4,28 +4,19 @@
 #include <QTest>
 
 using namespace tavlen;
-
-namespace {
-
-QString soeg(const QString& encoded) {
-    return "https://www.google.com/search?q=" + encoded;
-}
-
-} // namespace
+using test::row;
 
 class TestLinkRegler : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
     void gyldigeLinks_data() {
-        QTest::addColumn<QStringList>("links");
-        QTest::addColumn<QStringList>("gyldige");
-        QTest::newRow("kept as stored")
-            << QStringList{" a.dk\t", "b.dk\n"} << QStringList{" a.dk\t", "b.dk\n"};
-        QTest::newRow("blank and line breaks only dropped")
-            << QStringList{"", "  ", "\n", " \t\r\n", "a.dk"} << QStringList{"a.dk"};
-        QTest::newRow("twins kept, in order")
-            << QStringList{"b.dk", "a.dk", "b.dk"} << QStringList{"b.dk", "a.dk", "b.dk"};
+        test::columns<QStringList>({"links", "gyldige"});
+        row("kept as stored", QStringList{" a.dk\t", "b.dk\n"}, QStringList{" a.dk\t", "b.dk\n"});
+        row("blank and line breaks only dropped", QStringList{"", "  ", "\n", " \t\r\n", "a.dk"},
+            QStringList{"a.dk"});
+        row("twins kept, in order", QStringList{"b.dk", "a.dk", "b.dk"},
+            QStringList{"b.dk", "a.dk", "b.dk"});
     }
     void gyldigeLinks() {
         QFETCH(QStringList, links);
@@ -35,13 +26,10 @@ private Q_SLOTS:
 
     void linkTekst() { QCOMPARE(links::linkTekst("\n\t a.dk/x y \r\n"), "a.dk/x y"); }
 
-    // The expected address in its fully encoded form; empty when the row opens nothing.
+    // The expected address in its fully encoded form.
     void adresse_data() {
-        QTest::addColumn<QString>("link");
-        QTest::addColumn<QString>("adresse");
-        auto row = [](const char* navn, const QString& link, const QString& adresse) {
-            QTest::newRow(navn) << link << adresse;
-        };
+        test::columns<QString>({"link", "adresse"});
+        const QString soeg = "https://www.google.com/search?q=";
         row("bare host, spaces around", "  tavlen.dk \n", "https://tavlen.dk");
         row("http kept", "http://a.dk/x", "http://a.dk/x");
         row("https kept", "https://a.dk/?q=1&r=2", "https://a.dk/?q=1&r=2");
@@ -51,15 +39,15 @@ private Q_SLOTS:
         row("percent code encoded again", "a.dk/x%20y", "https://a.dk/x%2520y");
         row("number sign", "a.dk/side#top", "https://a.dk/side%23top");
         row("letters beyond ASCII", "a.dk/kø", "https://a.dk/k%C3%B8");
-        row("plain words are searched", "hej verden", soeg("hej%20verden"));
-        row("blank", " \n", soeg(""));
+        row("plain words are searched", "hej verden", soeg + "hej%20verden");
+        row("blank", " \n", soeg);
         // Nothing reaches the opener with a scheme of its own, without a host or with a user
         // name before the host.
         for (const char* link : {"httpfoo:bar", "http:/x", "http://", "http:javascript:alert(1)",
                                  "javascript:alert(1)", "httpfile:///etc/passwd", "http://a.dk:8x",
                                  "https://skole.dk@evil.example/", "skole.dk@evil.example/x",
                                  "http://elev:kode@a.dk/"})
-            row(link, link, soeg(link));
+            row(link, link, soeg + link);
     }
     void adresse() {
         QFETCH(QString, link);
